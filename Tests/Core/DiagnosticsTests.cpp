@@ -29,14 +29,43 @@ TEST(Mask, HidesTokensCodesAndLongRuns) {
     }
 }
 
+TEST(MaskCredentials, HidesUnmistakableSecretsAndNothingElse) {
+    const std::vector<std::pair<QString, QString>> cases{
+        {u"http://ada:pw@x.example/a"_s, u"http://…@x.example/a"_s},
+        {u"a?password=pw&b=1 TOKEN=t {\"api_key\": \"k\"}"_s, u"a?password=…&b=1 TOKEN=… {\"api_key\": \"…\"}"_s},
+        {u"Set-Cookie: a=1; b=2\nnext"_s, u"Set-Cookie: …\nnext"_s},
+        {u"Authorization: Basic eDp5"_s, u"Authorization: …"_s},
+        {u"key AKIAABCDEFGHIJKLMNOP, sk-abcdefghijkl"_s, u"key AKIA…, sk-…"_s},
+        {u"-----BEGIN EC PRIVATE KEY-----\nAA\n-----END EC PRIVATE KEY----- b"_s,
+         u"-----BEGIN EC PRIVATE KEY-----… b"_s},
+        {u"-----BEGIN PRIVATE KEY-----\nAA"_s, u"-----BEGIN PRIVATE KEY-----…"_s},
+        {u"http://x.example/u/abc/mcp, http://x.example/abc/mcp"_s,
+         u"http://x.example/u/…/mcp, http://x.example/…/mcp"_s},
+    };
+    for (const auto& [text, masked] : cases) {
+        EXPECT_EQ(Diagnostics::maskCredentials(text), masked);
+        EXPECT_EQ(Diagnostics::maskCredentials(masked), masked) << "masked twice";
+    }
+    for (const auto& text : {u"Authorization: Bearer …"_s, u"https://x.example/u/0123…/mcp"_s, u"mail ada@x.example"_s,
+                             u"/home/ada/mcp"_s, u"wrong password: try again"_s, u"the token expired"_s,
+                             u"yt-dlp 2025.10.22"_s, u"http://127.0.0.1:8765/local/mcp"_s, u"Cookies: none"_s,
+                             u"task-12345678901234"_s, u"~/Music/sk-1.mp3"_s, u"-----BEGIN CERTIFICATE-----"_s}) {
+        EXPECT_EQ(Diagnostics::maskCredentials(text), text);
+    }
+}
+
 /// Quadratic time on any of these would exceed the time limit.
 TEST(Mask, TakesLinearTimeAndHidesWhatItCannotRead) {
     EXPECT_EQ(Diagnostics::mask(u"a bearer b "_s + QChar(0xD800)), QString(u'…'));
     constexpr qsizetype million = 1'000'000;
-    for (const auto& text : {QString(3 * million, u'x'), u"bearer"_s.repeated(million / 2),
-                             u"bearer "_s.repeated(million / 2), u"bearer"_s + QString(3 * million, u' '),
-                             u"?start="_s.repeated(million / 2), u"aaaaaaaaaaaaaaaaaaaaaaa."_s.repeated(million / 8)}) {
+    for (const auto& text :
+         {QString(3 * million, u'x'), u"bearer"_s.repeated(million / 2), u"bearer "_s.repeated(million / 2),
+          u"bearer"_s + QString(3 * million, u' '), u"?start="_s.repeated(million / 2),
+          u"http://a/"_s.repeated(million / 4), u"password=\""_s.repeated(million / 4),
+          u"-----BEGIN PRIVATE KEY-----"_s.repeated(million / 16),
+          u"aaaaaaaaaaaaaaaaaaaaaaa."_s.repeated(million / 8)}) {
         EXPECT_LE(Diagnostics::mask(text).size(), text.size());
+        EXPECT_LE(Diagnostics::maskCredentials(text).size(), text.size());
     }
 }
 
